@@ -4,6 +4,7 @@
 #include <net-snmp/net-snmp-includes.h>
 
 #include "NetSnmpWideNumbers.h"
+#include "UsmTimeWindow.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -34,4 +35,5 @@ void EnsureNetSnmpLibrary()
     init_snmp("vnsnmp");
     std::setlocale(LC_CTYPE, saved.c_str());
     WatchDecodedScopedPdus();
+    RelearnTimeFromReports();
 }

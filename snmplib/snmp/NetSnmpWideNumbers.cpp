@@ -276,6 +276,7 @@ bool ScanPdu(Octets& in, VnWideScan& scan)
     // Net-SNMP would show the low bits of these as the agent's answer.
     if (!statusFits || !indexFits)
         return false;
+    scan.command = tag;
     scan.bindings.clear();
     scan.numbers.clear();
     return ScanBindings(bindings, scan);

@@ -36,6 +36,7 @@ struct VnScannedBinding {
 };
 
 struct VnWideScan {
+    std::uint8_t command = 0;  // the PDU's tag
     long requestId = 0;  // as Net-SNMP reads it
     std::vector<VnScannedBinding> bindings;
     std::vector<VnWideNumber> numbers;  // the bindings whose numbers do not fit

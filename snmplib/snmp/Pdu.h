@@ -35,9 +35,9 @@ public:
     void set_request_id(unsigned long id) { requestId_ = id; }
     int get_type() const { return type_; }
     void set_type(int type) { type_ = type; }
-    // For a response: whether the request had to be sent more than once
-    // before it was answered. The answer may then be to a later copy, and
-    // an earlier copy may have been carried out all the same.
+    // For a response: whether the request went out again after a try that
+    // got no answer. The answer may then be to a later copy, and the
+    // unanswered one may have been carried out all the same.
     bool was_resent() const { return resent_; }
     void set_resent(bool resent) { resent_ = resent; }
     // A response whose octets could not be read to check its numbers

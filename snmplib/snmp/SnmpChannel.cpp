@@ -185,7 +185,9 @@ void SnmpChannel::ReadWaiting(int limit)
         netsnmp_large_fd_set fds;
         netsnmp_large_fd_set_init(&fds, socket_ + 1);
         NETSNMP_LARGE_FD_SET(socket_, &fds);
+        reading_ = true;
         snmp_sess_read2(handle_, &fds);
+        reading_ = false;
         netsnmp_large_fd_set_cleanup(&fds);
     }
 }

@@ -57,6 +57,9 @@ public:
     snmp_session* session() const;
     int socket() const { return socket_; }
     bool closing() const { return closing_; }
+    // While a received datagram is being processed: what the library does
+    // meanwhile answers what the agent said, not a silence.
+    bool reading() const { return reading_; }
 
     CallToken* NewToken(std::uint64_t callId);
     // A token the library never took (its send failed).
@@ -88,6 +91,7 @@ private:
     void* handle_ = nullptr;
     int socket_ = -1;
     bool closing_ = false;
+    bool reading_ = false;
     std::vector<std::unique_ptr<CallToken>> tokens_;
     QPointer<QSocketNotifier> notifier_;
 };

@@ -393,8 +393,10 @@ void SnmpEngine::OnLibraryEvent(CallToken& token, int operation, snmp_pdu* pdu)
     case NETSNMP_CALLBACK_OP_RESEND:
         if (open) {
             // A copy the agent turned away as out of its time window was
-            // not carried out; any other copy may have been.
-            call->resent = call->resent || call->tentative == 0;
+            // not carried out; any other copy may have been. The library
+            // sends again on reading such a Report, before telling of it,
+            // and on its timer after a silence.
+            call->resent = call->resent || (call->tentative == 0 && !channel.reading());
             call->tentative = 0;
             Extend(*call);
         }

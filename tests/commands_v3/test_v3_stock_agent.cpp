@@ -3,19 +3,13 @@
 // authentication and privacy: its engine ID, users and groups show with
 // the keys decoded; and a view added while the agent stalls shows what
 // the agent did. Skipped where snmpd is not installed.
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <set>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include "StockSnmpd.h"
 #include "UdpRelay.h"
 #include "VnSNMPRequest2Controls.h"
 #include "test_v3_support.h"
@@ -26,76 +20,19 @@ using namespace v3test;
 
 namespace {
 
-const char* const kSnmpd = "/usr/sbin/snmpd";
-
-// A UDP port on the loopback address that is free now.
-quint16 FreeLoopbackPort()
-{
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0)
-        return 0;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    quint16 port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-        && getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    close(fd);
-    return port;
-}
-
 class StockAgentTest : public V3CommandTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(kSnmpd))
+        if (!StockSnmpd::Installed())
             GTEST_SKIP() << "no snmpd";
         V3CommandTest::SetUp();
-        ASSERT_TRUE(folder_.isValid());
-        port_ = FreeLoopbackPort();
-        ASSERT_NE(port_, 0);
-        const QString conf = folder_.filePath("snmpd.conf");
-        QFile file(conf);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("createUser v3admin MD5 md5authpass DES desprivpass\n"
-                   "com2sec readers 127.0.0.1 public\n"
-                   "com2sec writers 127.0.0.1 private\n"
-                   "group g_public v2c readers\n"
-                   "group g_private v2c writers\n"
-                   "group g_admin usm v3admin\n"
-                   "view all included .1\n"
-                   "access g_public \"\" v2c noauth exact all none none\n"
-                   "access g_private \"\" v2c noauth exact all all none\n"
-                   "access g_admin \"\" usm priv exact all all none\n");
-        file.close();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("SNMP_PERSISTENT_DIR", folder_.path());
-        env.insert("MIBS", "");
-        agent_.setProcessEnvironment(env);
-        agent_.setProcessChannelMode(QProcess::MergedChannels);
-        agent_.start(kSnmpd, {"-f", "-Lo", "-C", "-c", conf, "-M", folder_.path(),
-                              QString("udp:127.0.0.1:%1").arg(port_)});
-        ASSERT_TRUE(agent_.waitForStarted(kTestPatienceMs));
-        QByteArray said;
-        ASSERT_TRUE(RunUntil([&] {
-            said += agent_.readAll();
-            return said.contains("NET-SNMP version") || agent_.state() == QProcess::NotRunning;
-        }))
-            << said.toStdString();
-        ASSERT_EQ(agent_.state(), QProcess::Running) << said.toStdString();
+        ASSERT_TRUE(agent_.Start()) << agent_.Said().toStdString();
+        port_ = agent_.port();
 
         VnDefaultDevice.port = port_;
         if (GetParam() == 3) {
-            VnDefaultSecurity.version = 3;
-            VnDefaultSecurity.securityModel = 3;
-            VnDefaultSecurity.securityLevel = 3;
-            VnDefaultSecurity.securityName = "v3admin";
-            VnDefaultSecurity.authProtocol = 2;
-            VnDefaultSecurity.privProtocol = 2;
-            VnDefaultSecurity.authPassword = "md5authpass";
-            VnDefaultSecurity.privPassword = "desprivpass";
+            UseStockV3User();
         } else {
             VnDefaultSecurity.readCommunity = "public";
             VnDefaultSecurity.writeCommunity = "private";
@@ -104,10 +41,7 @@ protected:
 
     void TearDown() override
     {
-        if (agent_.state() != QProcess::NotRunning) {
-            agent_.terminate();
-            agent_.waitForFinished(5000);
-        }
+        agent_.Stop();
         VnDefaultSecurity = {};
         V3CommandTest::TearDown();
     }
@@ -125,8 +59,13 @@ protected:
         return rows;
     }
 
-    QTemporaryDir folder_;
-    QProcess agent_;
+    StockSnmpd agent_{QByteArray(kStockV3UserLines) + "com2sec readers 127.0.0.1 public\n"
+                                                      "com2sec writers 127.0.0.1 private\n"
+                                                      "group g_public v2c readers\n"
+                                                      "group g_private v2c writers\n"
+                                                      "access g_public \"\" v2c noauth exact all none none\n"
+                                                      "access g_private \"\" v2c noauth exact all all none\n"
+                                                      "access g_admin \"\" usm priv exact all all none\n"};
     quint16 port_ = 0;
 };
 
