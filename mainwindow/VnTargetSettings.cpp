@@ -124,6 +124,11 @@ VnConversionError::VnConversionError(const std::string& text)
 {
 }
 
+VnConversionError VnConversionError::OutOfRange(const std::string& text, const std::string& what)
+{
+    return VnConversionError(Message{"'" + text + "' is not " + what});
+}
+
 VnConversionError::VnConversionError(const VnConversionError& error, const std::string& where)
     : std::runtime_error(error.what() + where)
 {
@@ -152,7 +157,10 @@ int VnStrToIntIn(const std::string& text, int low, int high)
 
 std::uint16_t VnPortNumber(const std::string& text)
 {
-    return static_cast<std::uint16_t>(VnStrToIntIn(text, 1, 65535));
+    const int port = VnStrToInt(text);
+    if (port < 1 || port > 65535)
+        throw VnConversionError::OutOfRange(text, "a UDP port: use 1 to 65535");
+    return static_cast<std::uint16_t>(port);
 }
 
 VnVersionError::VnVersionError(const std::string& text)

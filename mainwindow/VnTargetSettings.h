@@ -13,12 +13,21 @@
 class VnRegistry;
 
 // A number that is not a decimal integer, or one outside the range its
-// setting can hold ("'%s' is not a valid integer value").
+// setting can hold ("'%s' is not a valid integer value", or for a port
+// the range it must be in).
 class VnConversionError : public std::runtime_error {
 public:
     explicit VnConversionError(const std::string& text);
+    // `text` is a number, but `what` names no such setting.
+    static VnConversionError OutOfRange(const std::string& text, const std::string& what);
     // `error`'s message, then `where` the value was read.
     VnConversionError(const VnConversionError& error, const std::string& where);
+
+private:
+    struct Message {
+        std::string text;
+    };
+    explicit VnConversionError(const Message& message) : std::runtime_error(message.text) {}
 };
 
 // A version number other than 0, 1 and 3.
@@ -89,7 +98,8 @@ void VnApplyParameters(const std::vector<std::string>& parameters,
 int VnStrToInt(const std::string& text);
 // The same, refused (VnConversionError) outside low..high.
 int VnStrToIntIn(const std::string& text, int low, int high);
-// A UDP port, 1 to 65535; VnConversionError otherwise, never wrapped.
+// A UDP port, 1 to 65535; VnConversionError otherwise, never wrapped: a
+// number outside names the range.
 std::uint16_t VnPortNumber(const std::string& text);
 // 0 (SNMPv1), 1 (SNMPv2c) or 3 (SNMPv3); VnConversionError for a text
 // that is no integer, VnVersionError for any other number.

@@ -23,6 +23,7 @@ std::string Cfg(const std::string& port, const std::string& version, const std::
                    level + "\nAuthProtocol=" + auth + "\nPrivProtocol=" + priv + "\n");
 }
 
+const std::string kPortUse = "is not a UDP port: use 1 to 65535";
 const std::string kVersionUse = "is not an SNMP version: use 0 (SNMPv1), 1 (SNMPv2c) or 3 (SNMPv3)";
 
 struct RefusalCase {
@@ -41,13 +42,15 @@ TEST(HostileSettings, OutOfRangeNumbersAndUnknownVersionsAreRefused)
          Cfg("161", "3", "0", "2147483647"), "'2147483647' is not a valid integer value\nKey: AuthProtocol"},
         {"a privacy protocol likewise", {"/I10.1.1.1", "/Rp"}, Cfg("161", "3", "0", "0", "2147483647"),
          "'2147483647' is not a valid integer value\nKey: PrivProtocol"},
-        {"a negative port", {"/I10.1.1.1", "/Rp"}, Cfg("-1", "1"), "'-1' is not a valid integer value\nKey: AgentPort"},
+        {"a negative port", {"/I10.1.1.1", "/Rp"}, Cfg("-1", "1"), "'-1' " + kPortUse + "\nKey: AgentPort"},
         {"a port beyond 16 bits", {"/I10.1.1.1", "/Rp"}, Cfg("70000", "1"),
-         "'70000' is not a valid integer value\nKey: AgentPort"},
+         "'70000' " + kPortUse + "\nKey: AgentPort"},
         {"port 0 reaches no agent", {"/I10.1.1.1", "/Rp"}, Cfg("0", "1"),
-         "'0' is not a valid integer value\nKey: AgentPort"},
+         "'0' " + kPortUse + "\nKey: AgentPort"},
         {"a port option beyond 16 bits", {"/I10.1.1.1", "/v3", "/t70000"}, "",
-         "'70000' is not a valid integer value"},
+         "'70000' " + kPortUse},
+        {"a port that is no number", {"/I10.1.1.1", "/Rp"}, Cfg("16x", "1"),
+         "'16x' is not a valid integer value\nKey: AgentPort"},
         {"version 4 on the command line", {"/I10.1.1.1", "/v4"}, "", "'4' " + kVersionUse},
         {"a negative version", {"/I10.1.1.1", "/v-1"}, "", "'-1' " + kVersionUse},
         {"version 2 is no code of ours (v2c is 1)", {"/I10.1.1.1", "/v2"}, "", "'2' " + kVersionUse},
