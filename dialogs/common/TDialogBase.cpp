@@ -64,6 +64,9 @@ TDialogBase::~TDialogBase()
         owned.binder->OnRowSelected = nullptr;
         owned.binder->OnSelectionCleared = nullptr;
         owned.binder->OnRefreshDone = nullptr;
+        // A read only the answer watch asked for is no walk of the form's:
+        // it goes now, also where walks run to their end.
+        owned.binder->DropReread();
     }
     if (walkOnClose_ == VnWalkOnClose::RunToEnd)
         WaitForWalksToEnd();

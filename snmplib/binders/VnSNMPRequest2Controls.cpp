@@ -87,6 +87,10 @@ VnSNMPRequest2Controls::~VnSNMPRequest2Controls()
 {
     *alive_ = false;
     request.keepGoing = false;
+    // The request waits for its replies before it goes; not for a read
+    // only the answer watch asked for.
+    if (busy_ && probing_)
+        request.Cancel();
     if (busy_ && showsWork_)
         FollowOwnerCursor(false);
     busy_ = false;
@@ -264,14 +268,24 @@ void VnSNMPRequest2Controls::RereadFailed(VnSNMPError& result)
     // the read before: it answers the probe and never the whole list, and
     // each try would only add the same line.
     const std::string failure = std::to_string(result.code) + " " + result.text;
-    if (result.code == kVnErrTimeout && failure != rereadFailure_) {
-        rereadFailure_ = failure;
-        WatchAgain();
+    const bool again = result.code == kVnErrTimeout && failure != rereadFailure_;
+    result.text += RereadNote(!again);
+    if (!again) {
+        EndReread();
         return;
     }
-    if (result.code == kVnErrTimeout)
-        result.text += IsScalarList() ? kVnRereadEndsScalarText : kVnRereadEndsTableText;
-    EndReread();
+    rereadFailure_ = failure;
+    WatchAgain();
+}
+
+std::string VnSNMPRequest2Controls::RereadNote(bool ends) const
+{
+    // The list was emptied when the read started: what it holds now is
+    // not the switch's table.
+    std::string note = IsTableList() ? kVnListIncompleteText : "";
+    if (ends)
+        note += IsScalarList() ? kVnRereadEndsScalarText : kVnRereadEndsTableText;
+    return note;
 }
 
 void VnSNMPRequest2Controls::ReadAgain()
@@ -288,7 +302,11 @@ void VnSNMPRequest2Controls::ReadAgain()
     probing_ = true;
     // A read that cannot even start will not start later either: its
     // failure is said, and the binder stops promising a read.
-    if (!VnGuarded(VnErrorLanding::StatusLine(this), [this] { Refresh(); })) {
+    const VnErrorLanding landing = VnErrorLanding::Call([this, alive = alive_](const std::string& message) {
+        if (*alive)
+            ShowError(message + RereadNote(true));
+    });
+    if (!VnGuarded(landing, [this] { Refresh(); })) {
         EndReread();
         return;
     }
@@ -304,6 +322,30 @@ void VnSNMPRequest2Controls::EndReread()
     rereadPending_ = false;
     rereadFailure_.clear();
     answerWatch_->Stop();
+}
+
+void VnSNMPRequest2Controls::DropReread()
+{
+    // From inside the read's own reply the read ends with it: keep-going
+    // clear, it asks for no further row.
+    const bool reading = busy_ && probing_ && depth_ == 0;
+    EndReread();
+    if (!reading)
+        return;
+    // Only the watch asked for this read, and it goes with the watch: a
+    // closing form is not held until the agent answers or the read times
+    // out. No completion of the read runs.
+    request.Cancel();
+    SetBusy(false);
+    if (!output_)
+        return;
+    VnSNMPError stopped;
+    stopped.code = kVnErrUnknown;
+    stopped.text = std::string(kVnRereadDroppedText) + RereadNote(false);
+    stopped.agentAddress = request.device.address;
+    stopped.agentPort = request.device.port;
+    stopped.endOfWalk = true;
+    OnGetError(stopped);
 }
 
 bool VnSNMPRequest2Controls::IsScalarList() const
@@ -502,11 +544,14 @@ void VnSNMPRequest2Controls::FinishRefresh(const VnSNMPError& result)
 void VnSNMPRequest2Controls::EndWalkWithException(const std::string& message, int code)
 {
     SetBusy(false);
-    if (probing_)
+    std::string told = message;
+    if (probing_) {
+        told += RereadNote(true);
         EndReread();
+    }
     statusTemplate_ = kVnStatusGet;
     const std::shared_ptr<bool> alive = alive_;
-    ShowError(message);
+    ShowError(told);
     if (!*alive)
         return;
     VnSNMPError result;
@@ -653,7 +698,7 @@ bool VnSNMPRequest2Controls::StopAndWait(int timeoutMs)
 {
     request.keepGoing = false;
     // A closing form reads nothing more for a set that timed out.
-    EndReread();
+    DropReread();
     if (!busy_)
         return true;
     if (depth_ > 0)

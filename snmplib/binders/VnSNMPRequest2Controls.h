@@ -29,7 +29,9 @@ class VnSNMPRequest2Controls;
 
 // Raised once at the end of every asynchronous refresh: finished, failed,
 // stopped, or ended by an exception (then the result carries the
-// exception's code and message, and endOfWalk is set).
+// exception's code and message, and endOfWalk is set). A read that only
+// the answer watch asked for, dropped by DropReread, raises none: its
+// owner is letting go of it.
 using VnRefreshDoneEvent = std::function<void(VnSNMPRequest2Controls& binder, const VnSNMPError& result)>;
 
 // Status line of a Refresh or Apply that sent nothing: the request had been
@@ -55,10 +57,18 @@ inline constexpr const char* kVnEarlierSetMayBeDoneTableText =
     " An earlier set that got no answer may have been carried out; the list is read again";
 inline constexpr const char* kVnEarlierSetMayBeDoneScalarText =
     " An earlier set that got no answer may have been carried out; the values are read again";
-// Follows the failure of a read after such a set that failed the same way
-// as the one before it: the binder stops reading by itself.
+// Follows the failure of a read after such a set that ends the reading:
+// an error, or a time-out as the one before it. The binder stops reading
+// by itself.
 inline constexpr const char* kVnRereadEndsTableText = " The list is read again only when Refresh is pressed";
 inline constexpr const char* kVnRereadEndsScalarText = " The values are read again only when Refresh is pressed";
+// Follows the failure of such a read of a table, and comes before the
+// note above: the list was emptied for the read and holds only the rows
+// read before the failure.
+inline constexpr const char* kVnListIncompleteText = " The list is incomplete.";
+// Such a read dropped by a closing form, or by one that stops its walks
+// for an edit.
+inline constexpr const char* kVnRereadDroppedText = "(VnSNMP++) Read stopped!";
 
 class VnSNMPRequest2Controls {
 public:
@@ -71,8 +81,9 @@ public:
     // After a set that timed out, the binder asks the agent this often
     // whether it answers again (the list and the controls stay as they are
     // meanwhile), then reads its list again, whatever its mode, so the form
-    // shows what the switch did. A closing form, a read that went through,
-    // or a second read that fails as the one before it ends that. A new
+    // shows what the switch did. A closing form (dropping such a read under
+    // way), a read that went through, one the agent refuses, or a second
+    // that times out as the one before it ends that; a failure says so. A new
     // set pauses it: once the set is answered, refused or not, the list
     // is read. A refusal that may answer another copy of a set (its first
     // try, or an earlier set, got no answer) is said so and read the same
@@ -129,6 +140,12 @@ public:
     void RefuseWhileBusy(const std::string& command);
     // Whether a set that timed out waits for the agent to answer a read.
     bool RereadPending() const { return rereadPending_; }
+    // Ends that waiting at once: the question whether the agent answers is
+    // dropped, and so is the read it started, if that read is under way
+    // (its status line says it was stopped, and a table's list that it is
+    // incomplete); neither is waited for. A read the user started is left
+    // alone, as is a read from whose own work this is called.
+    void DropReread();
     // For a binder that only writes rows `lister` shows: after a set of
     // this one that timed out, `lister` reads its list again once the agent
     // answers. Without it a binder that never reads leaves that to its form.
@@ -159,10 +176,11 @@ public:
     void OnRefreshResponse(const VnSNMPError& result);
     void OnApplyResponse(const VnSNMPError& result);
 
-    // Closing a form: clears keep-going and waits, running the event loop,
-    // until busy drops or `timeoutMs` passed (negative: no limit). Returns
-    // whether the binder is idle. Called from inside the binder's own work
-    // (a hook, or a message box it shows) it cannot wait and returns false.
+    // Closing a form: clears keep-going, drops the reread (DropReread) and
+    // waits, running the event loop, until busy drops or `timeoutMs` passed
+    // (negative: no limit). Returns whether the binder is idle. Called from
+    // inside the binder's own work (a hook, or a message box it shows) it
+    // cannot wait and returns false.
     bool StopAndWait(int timeoutMs = -1);
 
     // Byte form of value texts (no binder state involved).
@@ -238,9 +256,13 @@ private:
     // The agent answers again: the list is read (again later, while busy).
     void ReadAgain();
     void WatchAgain();
-    // A read for a set in doubt failed: watched again, or, when it failed
-    // as the read before it did, given up with a note added to `result`.
+    // A read for a set in doubt failed: watched again when it timed out
+    // where the read before it did not, else given up. Either way notes
+    // are added to `result` (RereadNote).
     void RereadFailed(VnSNMPError& result);
+    // What follows the failure of such a read: a table's list is
+    // incomplete; with `ends`, how the list is read from now on.
+    std::string RereadNote(bool ends) const;
     // Nothing more to read for a lost set: a read went through, or a new
     // set went out.
     void EndReread();

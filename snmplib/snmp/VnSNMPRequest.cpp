@@ -550,6 +550,9 @@ void VnSNMPRequest::RequireBindings(const Pdu& pdu) const
 
 bool VnSNMPRequest::Set(bool readBack, const std::string& itemList, const VnSNMPValues* values)
 {
+    // A set that fails before it is sent went out no time at all: the
+    // mark of the set before it must not speak for it.
+    lastSetResent_ = false;
     if (!keepGoing)
         return false;
     SetMarks marks(varList);
@@ -564,7 +567,6 @@ bool VnSNMPRequest::Set(bool readBack, const std::string& itemList, const VnSNMP
     BuildPdu(PduMode::Set, pdu);
     RequireBindings(pdu);
     const std::vector<Vb> sent = pdu.vbs();
-    lastSetResent_ = false;
     const int result = Session().set(pdu, target);
     lastSetResent_ = pdu.was_resent();
     marks.Restore();

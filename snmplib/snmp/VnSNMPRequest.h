@@ -28,9 +28,10 @@ struct VnSNMPError {
     std::string agentAddress;
     std::uint16_t agentPort = 0;
     bool endOfWalk = false;
-    // The request went out more than once before this answer came: the
-    // answer may be to a later copy, and an earlier one may have been
-    // carried out all the same.
+    // The request went out again after a try that got no answer: this
+    // answer may be to a later copy, and the unanswered one may have been
+    // carried out all the same. A try the agent turned away (an SNMPv3
+    // time-window Report) does not count.
     bool resent = false;
 };
 
@@ -83,7 +84,8 @@ public:
     // runs, and destroying the request then waits for nothing.
     void Cancel();
     // Whether the last blocking set went out more than once before its
-    // answer (see VnSNMPError::resent).
+    // answer (see VnSNMPError::resent); false for one that failed before
+    // it was sent.
     bool LastSetResent() const { return lastSetResent_; }
 
     // One blocking get or get-next step; true when a table row was read

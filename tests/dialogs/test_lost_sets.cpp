@@ -47,6 +47,7 @@ constexpr int kHeldMs = 600000;
 // The module's own time-out (1 s, one retry) and a quick second try.
 constexpr int kTimeout = 100;
 constexpr int kRereadMs = 200;
+constexpr int kStalledReadMs = 20000;
 
 QString TimeOutText()
 {
@@ -65,6 +66,15 @@ QString LastLasting(QWidget* output)
     if (auto* bar = dynamic_cast<VnStatusBar*>(output))
         return bar->StatusLine();
     return {};
+}
+
+// The newest outcome alone: a status bar's line holds a set's words and
+// the read after them side by side.
+QString Newest(QWidget* output)
+{
+    const QString all = LastLasting(output);
+    const qsizetype at = std::max(all.lastIndexOf("Get: "), all.lastIndexOf("Set: "));
+    return at > 0 ? all.mid(at) : all;
 }
 
 int ListRows(const QTreeWidget* list)
@@ -569,9 +579,160 @@ TEST_F(LostSet, AReadAfterALostSetThatFailsTheSameWayTwiceIsGivenUp)
     const qsizetype failures = std::count_if(lines.begin(), lines.end(),
                                              [&](const QString& line) { return line.startsWith(timedOut); });
     EXPECT_EQ(failures, 2) << lines.join("\n").toStdString();
-    EXPECT_TRUE(LastLasting(subject.StatusOutput()).contains(kVnRereadEndsTableText))
-        << LastLasting(subject.StatusOutput()).toStdString();
+    const QString last = LastLasting(subject.StatusOutput());
+    EXPECT_TRUE(last.contains(QString(kVnListIncompleteText) + kVnRereadEndsTableText)) << last.toStdString();
+    EXPECT_EQ(list->topLevelItemCount(), 1) << "the rows before the step that failed";
     EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("|").toStdString();
+}
+
+struct RefusedRereadCase {
+    const char* family;
+    const char* heldPrefix;  // the lost set's table or group
+    // Where the read after the set meets the switch's refusal.
+    std::function<std::vector<std::string>(Subject&)> refusedAt;
+    const char* op;
+    QString note;          // what follows the refusal
+    const char* listName;  // null: values, no list
+    std::function<std::unique_ptr<Subject>(std::uint16_t port)> open;
+};
+
+QTreeWidget* ListOf(Subject& subject, const char* name)
+{
+    return subject.Window()->findChild<QTreeWidget*>(name);
+}
+
+// The columns of a list's second row: the step to it is refused.
+std::vector<std::string> SecondRow(Subject& subject, const char* listName, const std::string& table, int columns)
+{
+    const QTreeWidget* list = ListOf(subject, listName);
+    if (!list || list->topLevelItemCount() < 2)
+        return {};
+    const std::string second = list->topLevelItem(1)->text(0).toStdString();
+    std::vector<std::string> oids;
+    for (int column = 1; column <= columns; ++column)
+        oids.push_back(table + ".1." + std::to_string(column) + "." + second);
+    return oids;
+}
+
+// The switch answers again after a lost set, but refuses the read that
+// follows part way with an error: the form stops reading by itself, says
+// how to read again, and a list cut short says it is incomplete instead of
+// passing for the switch's table.
+TEST_F(LostSet, AReadAfterALostSetThatTheSwitchRefusesEndsInWords)
+{
+    VnMessageBoxCapture boxes;
+    const QString table = QString(kVnListIncompleteText) + kVnRereadEndsTableText;
+    const std::string vlans = "1.3.6.1.2.1.17.7.1.4.3";
+    const std::string masks = "1.3.6.1.4.1.88406.12.9.2.1";
+    const RefusedRereadCase cases[] = {
+        {"VLAN dialog (memo)", "1.3.6.1.2.1.17.7.1.4.3",
+         [&](Subject& s) { return SecondRow(s, "LV_dot1qVlanStaticEntry", vlans, 5); }, "getnext", table,
+         "LV_dot1qVlanStaticEntry",
+         [](std::uint16_t) { return std::make_unique<VlanDialogAdd>(Context()); }},
+        {"mask dialog (status bar)", "1.3.6.1.4.1.88406.12.9.2.1",
+         [&](Subject& s) { return SecondRow(s, "ListView1", masks, 8); }, "getnext", table, "ListView1",
+         [](std::uint16_t) { return std::make_unique<MaskDialogAdd>(Context()); }},
+        {"scalar editor (values)", "1.3.6.1.4.1.88406.996.1",
+         [](Subject&) { return std::vector<std::string>{FORMTEST_S(2)}; }, "get", kVnRereadEndsScalarText, nullptr,
+         [](std::uint16_t port) { return std::make_unique<ScalarEditorSet>(port); }},
+    };
+    for (const RefusedRereadCase& c : cases) {
+        SCOPED_TRACE(c.family);
+        sim().clearFaults();
+        sim().clearSets();
+        std::unique_ptr<Subject> subject = c.open(port());
+        VnSNMPRequest2Edits& binder = subject->Binder();
+        binder.request.timeout = kTimeout;
+        binder.rereadIntervalMs = kRereadMs;
+        const std::vector<std::string> refused = c.refusedAt(*subject);
+        ASSERT_FALSE(refused.empty());
+        sim().delay(c.heldPrefix, kHeldMs);
+
+        subject->Act([&] {
+            ASSERT_TRUE(binder.RereadPending());
+            for (const std::string& oid : refused)
+                sim().error(oid, "genErr", c.op);
+            sim().delay(c.heldPrefix, 0);
+            ASSERT_TRUE(RunUntil([&] { return !binder.RereadPending() && !binder.Busy(); }));
+        });
+        EXPECT_TRUE(RunUntil([&] { return !binder.Busy(); }));
+        const QString last = Newest(subject->StatusOutput());
+        EXPECT_TRUE(last.startsWith("Get: ")) << last.toStdString();
+        EXPECT_FALSE(last.contains(TimeOutText())) << last.toStdString();
+        EXPECT_TRUE(last.contains(c.note)) << last.toStdString();
+        if (c.listName) {
+            EXPECT_EQ(ListRows(ListOf(*subject, c.listName)), 1) << "the rows before the refused step";
+        } else {
+            EXPECT_FALSE(last.contains(kVnListIncompleteText)) << last.toStdString();
+        }
+        // The lost set and its copies alone: nothing is set for a read.
+        const std::vector<SimSwitch::SetPdu> sets = sim().sets();
+        ASSERT_EQ(sets.size(), static_cast<std::size_t>(binder.request.retries + 1));
+        for (const SimSwitch::SetPdu& copy : sets)
+            EXPECT_EQ(Varbinds(copy), Varbinds(sets[0]));
+        // No further read comes by itself.
+        RunEvents(3 * kRereadMs);
+        EXPECT_EQ(Newest(subject->StatusOutput()), last);
+        if (const QString folder = qEnvironmentVariable("VN_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            const QString name = QString("refused_reread_%1.png").arg(&c - cases);
+            EXPECT_TRUE(subject->Window()->grab().save(QDir(folder).filePath(name)));
+        }
+        EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("|").toStdString();
+        boxes.Clear();
+    }
+}
+
+struct StalledRereadCase {
+    const char* family;
+    std::function<std::unique_ptr<Subject>(std::uint16_t port)> open;
+};
+
+// The switch answers the question whether it answers again, then stalls on
+// the read that question started. Closing the form drops that read, which
+// only the form's own watch asked for: the form goes at once, without
+// waiting out the read's time-out in an event loop.
+TEST_F(LostSet, AFormClosedWhileTheReadAfterALostSetStallsGoesAtOnce)
+{
+    VnMessageBoxCapture boxes;
+    const StalledRereadCase cases[] = {
+        {"VLAN dialog", [](std::uint16_t) { return std::make_unique<VlanDialogAdd>(Context()); }},
+        {"mask dialog", [](std::uint16_t) { return std::make_unique<MaskDialogAdd>(Context()); }},
+        {"table editor", [](std::uint16_t port) { return std::make_unique<TableEditorAdd>(port, false); }},
+        {"scalar editor", [](std::uint16_t port) { return std::make_unique<ScalarEditorSet>(port); }},
+    };
+    for (const StalledRereadCase& c : cases) {
+        SCOPED_TRACE(c.family);
+        sim().clearFaults();
+        std::unique_ptr<Subject> subject = c.open(port());
+        UdpRelay relay(port());
+        ASSERT_NE(relay.port(), 0);
+        AimThroughRelay(*subject, relay, false, 1);
+        VnSNMPRequest2Edits& binder = subject->Binder();
+        binder.request.retries = 0;
+        relay.PassThenDrop(0);
+        subject->Act([&] {
+            // The set is lost; the next question passes, its read does not.
+            ASSERT_TRUE(binder.RereadPending());
+            // Far past what closing a form may take: a close that waits
+            // for the read shows, and does not hold the test for long.
+            binder.request.timeout = kStalledReadMs;
+            const int before = relay.RequestsSeen();
+            relay.PassThenDrop(1);
+            ASSERT_TRUE(RunUntil([&] { return relay.RequestsSeen() >= before + 2 && binder.Busy(); }));
+        });
+        if (!binder.Busy())
+            continue;  // a failure above says why
+        ASSERT_TRUE(binder.RereadPending());
+
+        bool loopRan = false;
+        QTimer::singleShot(0, [&] { loopRan = true; });
+        subject.reset();
+        EXPECT_FALSE(loopRan) << "the form waited for the read";
+        RunUntil([&] { return loopRan; });
+        EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("|").toStdString();
+        boxes.Clear();
+    }
 }
 
 // A form closed while its question whether the switch answers again is on

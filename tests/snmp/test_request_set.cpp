@@ -3,6 +3,7 @@
 // afterwards, error status per version and SNMPv3 security failures.
 #include "test_request_support.h"
 
+#include "UdpRelay.h"
 #include "VnException.h"
 #include "VnMessages.h"
 
@@ -208,6 +209,55 @@ TEST_F(RequestTest, FailureBeforeSendingLeavesTheListAsItWas)
     }
     RunEvents(100);
     EXPECT_TRUE(sim().sets().empty());
+}
+
+// A set that fails before it goes out was sent no time at all: the mark of
+// an earlier set that went out twice must not speak for it, or its failure
+// would be told as a set that may have been carried out.
+TEST_F(RequestTest, ASetThatFailsBeforeSendingIsNotTakenForTheResentSetBeforeIt)
+{
+    UdpRelay relay(port());
+    ASSERT_NE(relay.port(), 0);
+    VnSNMPRequest request;
+    Use(request, kScalars, SVT_SV, 0);
+    request.device.port = relay.port();
+    request.timeout = 100;
+    request.retries = 4;  // answers may come late on a busy machine
+    request.varList.Item(3).writeExpr = "$0*2";
+    const VnSNMPValues one = {"17"};
+
+    const struct {
+        const char* why;
+        int code;
+        std::function<void()> call;
+    } cases[] = {
+        {"values list shorter than the item list", kVnErrIndexOutOfRange, [&] { request.Set(false, "0,2", &one); }},
+        {"bad address", kVnErrBadAddress,
+         [&] {
+             request.device.address = "no-such-host.invalid";
+             request.Set(false, "3", &one);
+         }},
+        {"a write expression that cannot apply", kVnErrExprNullValue,
+         [&] {
+             request.varList.Item(0).value = "(NULL)";
+             request.Set(false, "", nullptr);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        request.device.address = "127.0.0.1";
+        request.varList.Item(0).value = "4";
+        // The first try is held until its copy comes: both are answered.
+        relay.HoldRequests(2);
+        ASSERT_EQ(RaisedCode([&] { request.Set(false, "0", nullptr); }), 0);
+        ASSERT_TRUE(request.LastSetResent());
+        sim().clearSets();
+
+        EXPECT_EQ(RaisedCode(c.call), c.code);
+        EXPECT_FALSE(request.LastSetResent());
+        RunEvents(50);
+        EXPECT_TRUE(sim().sets().empty()) << "nothing went out";
+    }
 }
 
 TEST_F(RequestTest, WriteExpressionIsSentAndTakenBack)

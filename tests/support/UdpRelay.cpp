@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -66,6 +67,12 @@ void UdpRelay::HoldRequests(int count)
     holdFor_ = count;
 }
 
+void UdpRelay::PassThenDrop(int count)
+{
+    std::lock_guard lock(mutex_);
+    passLeft_ = count;
+}
+
 void UdpRelay::Run()
 {
     for (;;) {
@@ -119,6 +126,11 @@ void UdpRelay::FromModule()
                     holdFor_ = 0;
                     due = std::exchange(held_, {});
                 }
+            }
+            if (passLeft_ >= 0) {
+                const auto passing = std::min(due.size(), static_cast<std::size_t>(passLeft_));
+                due.resize(passing);
+                passLeft_ -= static_cast<int>(passing);
             }
         }
         for (const Datagram& waiting : due)

@@ -26,6 +26,10 @@ public:
     // The next `count` requests are held; once the last of them has come,
     // all are passed on together.
     void HoldRequests(int count);
+    // The next `count` requests pass (held ones too), every later one is
+    // dropped, as by an agent that stalls; a negative count passes all
+    // again.
+    void PassThenDrop(int count);
     int RequestsSeen() const { return requests_; }
 
 private:
@@ -48,6 +52,7 @@ private:
     std::mutex mutex_;
     std::vector<Datagram> held_;
     int holdFor_ = 0;
+    int passLeft_ = -1;  // negative: no limit
     std::atomic<int> requests_{0};
     std::thread thread_;
 };
