@@ -25,6 +25,7 @@
 #include "VnOptionControls.h"
 #include "VnOptionList.h"
 #include "VnSNMPRequest2Edits.h"
+#include "VnStatusOutput.h"
 
 TSummerTimeConfigForm* SummerTimeConfigForm = nullptr;
 
@@ -352,6 +353,22 @@ void TSummerTimeConfigForm::Create()
     };
     OpenBinder(AnnualRequest, kAnnualBindings, noFirstRead);
     OpenBinder(RepeatRequest, kRepeatBindings, noFirstRead);
+    // Every read of a pair shows in its lists: also the one its binder
+    // makes by itself once the switch answers after a set that timed out,
+    // which says so under the set's line (its failures come as boxes).
+    const auto pairRead = [this](void (TSummerTimeConfigForm::*showLists)()) {
+        return [this, showLists](VnSNMPRequest2Controls&, const VnSNMPError& result) {
+            if (result.code != kVnOk)
+                return;
+            (this->*showLists)();
+            if (!readingPair_)
+                VnWriteStatusLine(Memo1, QString::fromStdString(VnFillStatusTemplate(
+                                             VnStatusTemplate(kVnStatusGet), VnErrorText(kVnOk), kPairCaption,
+                                             VnStatusTime())));
+        };
+    };
+    AnnualRequest->OnRefreshDone = pairRead(&TSummerTimeConfigForm::AnnualListsFromEdits);
+    RepeatRequest->OnRefreshDone = pairRead(&TSummerTimeConfigForm::RepeatListsFromEdits);
     AnnualRequest->mode = VnSNMPRequest2Controls::kModeAsync;
     RepeatRequest->mode = VnSNMPRequest2Controls::kModeAsync;
     WaitFor(ModeRequest);
@@ -406,6 +423,7 @@ void TSummerTimeConfigForm::ReadPair()
     pairReadDue_ = false;
     if (IsClosed())
         return;
+    const QScopedValueRollback<bool> reading(readingPair_, true);
     switch (ModeShown()) {
     case kAnnual:
         AnnualRequest->Refresh();
@@ -428,14 +446,22 @@ void TSummerTimeConfigForm::ReadPair()
 
 void TSummerTimeConfigForm::ListsFromEdits()
 {
-    if (ModeShown() == kAnnual) {
-        ShowPositions(AnnualFrom, VnAnnualFromHex(AnualTimeStartEdit->text()));
-        ShowPositions(AnnualTo, VnAnnualFromHex(AnualTimeEndEdit->text()));
-    }
-    if (ModeShown() == kRepeating) {
-        ShowPositions(RepeatFrom, VnRepeatFromHex(Edit2->text(), false));
-        ShowPositions(RepeatTo, VnRepeatFromHex(Edit3->text(), true));
-    }
+    if (ModeShown() == kAnnual)
+        AnnualListsFromEdits();
+    if (ModeShown() == kRepeating)
+        RepeatListsFromEdits();
+}
+
+void TSummerTimeConfigForm::AnnualListsFromEdits()
+{
+    ShowPositions(AnnualFrom, VnAnnualFromHex(AnualTimeStartEdit->text()));
+    ShowPositions(AnnualTo, VnAnnualFromHex(AnualTimeEndEdit->text()));
+}
+
+void TSummerTimeConfigForm::RepeatListsFromEdits()
+{
+    ShowPositions(RepeatFrom, VnRepeatFromHex(Edit2->text(), false));
+    ShowPositions(RepeatTo, VnRepeatFromHex(Edit3->text(), true));
 }
 
 void TSummerTimeConfigForm::ShowAnnual(bool shown)
@@ -559,6 +585,13 @@ void TSummerTimeConfigForm::Send()
         VnFieldMessage(this, kOffsetMissing, OffSetTimeComboBox);
         return;
     }
+    // The dates as shown now, with their mode: a read of the pair that
+    // lands while the mode set is answered puts the switch's in the lists.
+    const Mode chosen = ModeShown();
+    const QString annualStart = VnAnnualHex(PositionsOf(AnnualFrom));
+    const QString annualEnd = VnAnnualHex(PositionsOf(AnnualTo));
+    const QString repeatStart = VnRepeatHex(PositionsOf(RepeatFrom), false);
+    const QString repeatEnd = VnRepeatHex(PositionsOf(RepeatTo), true);
     {
         // An offset shown as the switch holds it is not the user's choice:
         // the mode goes out alone.
@@ -573,14 +606,10 @@ void TSummerTimeConfigForm::Send()
     // switch refused, or did not answer in time: that stays the last word.
     if (IsClosed() || !ModeRequest->SetWentThrough())
         return;
-    if (ModeShown() == kAnnual) {
-        SendPair(VnAnnualHex(PositionsOf(AnnualFrom)), VnAnnualHex(PositionsOf(AnnualTo)), AnualTimeStartEdit,
-                 AnualTimeEndEdit, AnnualRequest);
-    }
-    if (ModeShown() == kRepeating) {
-        SendPair(VnRepeatHex(PositionsOf(RepeatFrom), false), VnRepeatHex(PositionsOf(RepeatTo), true), Edit2, Edit3,
-                 RepeatRequest);
-    }
+    if (chosen == kAnnual)
+        SendPair(annualStart, annualEnd, AnualTimeStartEdit, AnualTimeEndEdit, AnnualRequest);
+    if (chosen == kRepeating)
+        SendPair(repeatStart, repeatEnd, Edit2, Edit3, RepeatRequest);
 }
 
 void TSummerTimeConfigForm::SendPair(const QString& start, const QString& end, QLineEdit* startEdit,

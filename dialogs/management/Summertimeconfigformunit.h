@@ -106,7 +106,10 @@ private:
     void ShowAnnual(bool shown);
     void ShowRepeating(bool shown);
     void DisableLists();
+    // The lists of the mode shown, or of one pair, from the hidden edits.
     void ListsFromEdits();
+    void AnnualListsFromEdits();
+    void RepeatListsFromEdits();
     // The start and end into the hidden edits and out through `binder`.
     void SendPair(const QString& start, const QString& end, QLineEdit* startEdit, QLineEdit* endEdit,
                   VnSNMPRequest2Edits* binder);
@@ -118,6 +121,7 @@ private:
     QTimer* pairReadTimer_ = nullptr;        // posts ReadPairIfDue
     bool pairReadDue_ = false;
     bool inCommand_ = false;  // creating the form, or Refresh or Set under way
+    bool readingPair_ = false;  // the form's own read of a pair, not its binder's
 };
 
 // Points at the dialog while it exists.

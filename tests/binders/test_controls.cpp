@@ -98,7 +98,12 @@ TEST(StatusLine, FillsTemplateByTheFixedOrder)
         {"no [ERROR]: [VARLIST] stays", "Request:[VARLIST] at [TIME]", "E", "", "Request:[VARLIST] at 10:00:00 AM"},
         {"an error text holding [TIME] gets the time", "Set: [ERROR]", "at [TIME]", "", "Set: at 10:00:00 AM"},
         {"an error text holding [VARLIST] is not searched again", "[ERROR] Request:[VARLIST].", "[VARLIST]",
-         "X", "[VARLIST] Request:X."},
+         "X", "[VARLIST]. Request:X."},
+        {"an error text that runs on ends its sentence before the request part",
+         "Set: [ERROR] Request:[VARLIST]. Receive at [TIME].", "timed out! It is read again once it answers",
+         " Dates", "Set: timed out! It is read again once it answers. Request: Dates. Receive at 10:00:00 AM."},
+        {"one that asks a question keeps it", "Set: [ERROR] Request:[VARLIST]. Receive at [TIME].", "Read again?",
+         " Dates", "Set: Read again? Request: Dates. Receive at 10:00:00 AM."},
         {"every occurrence is replaced", "[ERROR]/[ERROR] [TIME][TIME]", "e", "", "e/e 10:00:00 AM10:00:00 AM"},
         {"a text with its own full stop gets no second one", "Set: [ERROR] Request:[VARLIST]. Receive at [TIME].",
          "Nothing sent.", "", "Set: Nothing sent. Receive at 10:00:00 AM."},
@@ -107,7 +112,7 @@ TEST(StatusLine, FillsTemplateByTheFixedOrder)
         {"a full stop not right after the placeholder stays", "Set: [ERROR] Request:[VARLIST]. Receive at [TIME].",
          "Nothing sent.", " Led Status", "Set: Nothing sent. Request: Led Status. Receive at 10:00:00 AM."},
         {"a caption with its own full stop gets no second one", "Get: [ERROR] Request:[VARLIST]. Receive at [TIME].",
-         "e", " Led Status.", "Get: e Request: Led Status. Receive at 10:00:00 AM."},
+         "e", " Led Status.", "Get: e. Request: Led Status. Receive at 10:00:00 AM."},
         {"an ellipsis stays whole", "[ERROR].", "Reading...", "", "Reading..."},
         {"a template of one's own", "[ERROR]. ([TIME])", "Done.", "", "Done. (10:00:00 AM)"},
     };
@@ -133,7 +138,7 @@ TEST(StatusLine, WrittenByTheOutputsClass)
     binder.ShowStatus("first");
     binder.ShowStatus("second");
     ASSERT_EQ(MemoLines(memo).size(), 2u) << "a memo gets one new line per status";
-    EXPECT_EQ(MemoLines(memo)[1], "Get: second Request: Led Status. Receive at T.");
+    EXPECT_EQ(MemoLines(memo)[1], "Get: second. Request: Led Status. Receive at T.");
 
     VnStatusBar bar;
     VnStatusPanel* left = bar.AddPanel(100);
@@ -142,18 +147,18 @@ TEST(StatusLine, WrittenByTheOutputsClass)
     binder.SetStatusOutput(right);
     binder.SetStatusTemplate(kVnStatusSet);
     binder.ShowStatus("panel");
-    EXPECT_EQ(WithoutTime(right->Text()), "Set: panel Request: Led Status. Receive at T.");
+    EXPECT_EQ(WithoutTime(right->Text()), "Set: panel. Request: Led Status. Receive at T.");
     EXPECT_EQ(left->Text(), "left") << "only the named panel changes";
     EXPECT_TRUE(bar.StatusLine().isEmpty());
 
     binder.SetStatusOutput(&bar);
     binder.ShowStatus("bar");
-    EXPECT_EQ(WithoutTime(bar.StatusLine()), "Set: bar Request: Led Status. Receive at T.");
+    EXPECT_EQ(WithoutTime(bar.StatusLine()), "Set: bar. Request: Led Status. Receive at T.");
 
     QStatusBar plainBar;
     binder.SetStatusOutput(&plainBar);
     binder.ShowStatus("message");
-    EXPECT_EQ(WithoutTime(plainBar.currentMessage()), "Set: message Request: Led Status. Receive at T.");
+    EXPECT_EQ(WithoutTime(plainBar.currentMessage()), "Set: message. Request: Led Status. Receive at T.");
 
     QLineEdit other;
     binder.SetStatusOutput(&other);

@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "QtPrint.h"
 #include "VnErrorLanding.h"
 #include "VnSNMPRequest2Edits.h"
+#include "VnStatusBarView.h"
 #include "VnStatusOutput.h"
 #include "test_controls_support.h"
 
@@ -93,6 +96,93 @@ TEST(StatusBar, ALongLineDoesNotWidenTheForm)
     EXPECT_EQ(f.bar->findChild<QLabel*>("StatusLine")->toolTip().size(), 400) << "the whole line on demand";
 }
 
+// Texts that do not fit side by side: the one written last is read whole
+// from its start, the other keeps a line of its own, and words one text
+// says whole are not shown again by the other. The bar's width stays, its
+// height follows its lines.
+TEST(StatusBar, TheNewestTextIsReadWholeAndNothingTwice)
+{
+    const QString refusal = "(SNMP) Cannot create/set variable, Inconsistent Value!";
+    const QString longLine = "Set: " + refusal +
+                             " The first try got no answer and may have been carried out; the list is read again."
+                             " Receive at 10:00:00 AM.   Get: (VnSNMP++) Ok!. Receive at 10:00:01 AM.";
+    struct Write {
+        bool panel;  // panel 0, else the line
+        QString text;
+    };
+    const struct {
+        const char* why;
+        Write first;
+        Write then;
+        QStringList shown;  // the texts seen whole, panel first
+        bool taller;        // the bar has more than one line
+    } cases[] = {
+        {"short texts stand side by side", {true, "Refresh not complete"}, {false, "Get: (VnSNMP++) Ok!"},
+         {"Refresh not complete", "Get: (VnSNMP++) Ok!"}, false},
+        {"the panel's words in the newer line", {true, refusal}, {false, "Set: " + refusal + ". Receive at T."},
+         {"Set: " + refusal + ". Receive at T."}, false},
+        {"the line's words in the newer panel", {false, "Set: " + refusal + ". Receive at T."}, {true, refusal},
+         {"Set: " + refusal + ". Receive at T."}, false},
+        {"a long newest line under an older panel", {true, "Refresh not complete"}, {false, longLine},
+         {"Refresh not complete", longLine}, true},
+        {"a long newest panel under an older line", {false, "Get: (VnSNMP++) Request timed out!"}, {true, longLine},
+         {longLine, "Get: (VnSNMP++) Request timed out!"}, true},
+        {"a lone word the line holds too is no repetition", {true, "Ok"}, {false, "Get: (VnSNMP++) Ok!"},
+         {"Ok", "Get: (VnSNMP++) Ok!"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        BarForm f;
+        f.form.resize(700, 120);
+        f.form.show();
+        statusbarview::LetFormRefit(f.form, *f.bar);
+        const int oneLine = f.bar->height();
+        const int width = f.form.width();
+        for (const Write& write : {c.first, c.then}) {
+            if (write.panel)
+                f.panel0->SetText(write.text);
+            else
+                f.bar->SetStatusLine(write.text);
+        }
+        const std::vector<statusbarview::ShownText> shown = statusbarview::ShownTexts(f.form, *f.bar);
+        QStringList whole;
+        const QLabel* line = f.bar->findChild<const QLabel*>("StatusLine");
+        for (const QLabel* label : {static_cast<const QLabel*>(f.panel0), line}) {
+            const auto text = std::find_if(shown.begin(), shown.end(), [&](const auto& t) { return t.label == label; });
+            if (text != shown.end() && text->whole)
+                whole << label->text();
+        }
+        EXPECT_EQ(whole, c.shown) << statusbarview::Describe(shown);
+        EXPECT_EQ(f.bar->height() > oneLine, c.taller) << f.bar->height() << " against " << oneLine;
+        EXPECT_EQ(f.form.width(), width);
+        EXPECT_EQ(f.panel0->toolTip(), f.panel0->Text()) << "the panel whole in its tool tip";
+
+        // Short again: one line.
+        f.bar->SetStatusLine("Get: (VnSNMP++) Ok!");
+        f.panel0->SetText("");
+        statusbarview::LetFormRefit(f.form, *f.bar);
+        EXPECT_EQ(f.bar->height(), oneLine);
+    }
+}
+
+// A form may set a panel's text through QLabel itself: the bar still lays
+// it out, also when the panel was not shown for repeating the line.
+TEST(StatusBar, ATextSetStraightOnAPanelIsLaidOut)
+{
+    BarForm f;
+    f.form.show();
+    f.bar->SetStatusLine("Set: (SNMP) Cannot perform operation, General Error!. Receive at T.");
+    f.panel0->SetText("(SNMP) Cannot perform operation, General Error!");
+    ASSERT_EQ(statusbarview::ShownTexts(f.form, *f.bar).size(), 1u);
+    static_cast<QLabel*>(f.panel0)->setText("Formatting the flash, please wait");
+    const std::vector<statusbarview::ShownText> shown = statusbarview::ShownTexts(f.form, *f.bar);
+    const auto panel = std::find_if(shown.begin(), shown.end(), [&](const auto& t) { return t.label == f.panel0; });
+    ASSERT_NE(panel, shown.end()) << statusbarview::Describe(shown);
+    EXPECT_EQ(panel->words, "Formatting the flash, please wait");
+    EXPECT_TRUE(panel->whole);
+    EXPECT_EQ(shown.size(), 2u) << statusbarview::Describe(shown);
+}
+
 // The progress of a walk is a passing line: in a memo the next line takes
 // its place, so a walk leaves its outcome and no trail of progress lines.
 TEST(StatusBar, APassingLineGivesWayToTheNextLine)
@@ -137,6 +227,7 @@ TEST(StatusBarScreens, PanelAndLine)
     f.binder.request.varList.caption = " Led Status";
     f.binder.ShowStatus("(VnSNMP++) Request timed out!");
     f.form.show();
+    statusbarview::LetFormRefit(f.form, *f.bar);
     EXPECT_TRUE(f.form.grab().save(folder + "/statusbar.png"));
 }
 

@@ -1,6 +1,7 @@
 // Summer time over the simulated switch: the octet conversions as a pure
 // table, what Set sends in each mode (only the mode's pair), the offset
-// the list cannot show or did not get, a refused pair, a fault on the
+// the list cannot show or did not get, a refused pair, a lost mode or
+// pair read again once the switch answers, a fault on the
 // other pair, and closing mid-set.
 #include <QComboBox>
 #include <QDir>
@@ -474,6 +475,98 @@ TEST_F(SummerTime, AfterALostModeSetTheDatesAreReadAgainOnceTheSwitchAnswers)
             << MemoLines(form->Memo1).back().toStdString();
         EXPECT_EQ(SetRecord(), sent) << "the read sends nothing";
         EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("|").toStdString();
+    }
+}
+
+// The mode and offset go through, the dates get no answer, and the form's
+// own read after them times out (its box answered at once). Once the
+// switch answers, the binder's own read brings the dates it holds into
+// the lists, not the user's unanswered ones, and the memo says it read.
+TEST_F(SummerTime, AfterALostDateSetTheListsShowTheSwitchesDatesOnceItAnswers)
+{
+    struct Case {
+        const char* why;
+        TSummerTimeConfigForm::Mode mode;
+        int startItem;  // the pair's start; its end follows
+        QStringList from;  // the user's choice
+        QStringList to;
+        const char* startHex;  // as sent
+        const char* endHex;
+        const char* heldFrom;  // the switch's dates, as the lists show them
+        const char* heldTo;
+    };
+    const Case cases[] = {
+        {"annual", TSummerTimeConfigForm::kAnnual, 5, {"16", "3", "2", "0"}, {"25", "10", "3", "0"}, "10030200",
+         "190A0300", "1 4 0 0", "31 10 23 59"},
+        {"repeating", TSummerTimeConfigForm::kRepeating, 3, {"Second", "Sunday", "3", "2", "0"},
+         {"First", "Sunday", "11", "2", "0"}, "020001030200", "0100010B0200", "Last Sunday 3 2 0",
+         "Last Sunday 10 3 0"},
+    };
+    const QString timedOut = QString::fromStdString(VnErrorText(kVnErrTimeout));
+    const QString ok = QString::fromStdString(VnErrorText(kVnOk));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        sim().clearFaults();
+        const std::string mode = std::to_string(static_cast<int>(c.mode));
+        sim().set(std::string(kSummer) + ".1.0", "INTEGER", mode);
+        auto form = Open();
+        const bool annual = c.mode == TSummerTimeConfigForm::kAnnual;
+        VnSNMPRequest2Edits* pair = annual ? form->AnnualRequest : form->RepeatRequest;
+        pair->rereadIntervalMs = 200;
+        const auto from = [&] { return annual ? Shown(form->AnnualFrom) : Shown(form->RepeatFrom); };
+        const auto to = [&] { return annual ? Shown(form->AnnualTo) : Shown(form->RepeatTo); };
+        ASSERT_EQ(from(), c.heldFrom);
+        if (annual) {
+            Choose(form->AnnualFrom, c.from);
+            Choose(form->AnnualTo, c.to);
+        } else {
+            Choose(form->RepeatFrom, c.from);
+            Choose(form->RepeatTo, c.to);
+        }
+        const std::string silent = std::string(kSummer) + "." + std::to_string(c.startItem);
+        sim().drop(silent);
+        sim().clearSets();
+        boxes.Clear();
+        form->SetBtnClick();
+        ASSERT_TRUE(WaitIdle(*form));
+
+        // The mode and offset once; the dates, resent once the first try
+        // timed out.
+        const Record sent = SetRecord();
+        ASSERT_GE(sent.size(), 2u);
+        EXPECT_EQ(sent.front(), (std::vector<std::string>{Scalar(1, mode), Scalar(2, "60")}));
+        for (std::size_t k = 1; k < sent.size(); ++k) {
+            EXPECT_EQ(sent[k], (std::vector<std::string>{Scalar(c.startItem, c.startHex),
+                                                         Scalar(c.startItem + 1, c.endHex)}));
+        }
+        const QStringList memo = MemoLines(form->Memo1);
+        ASSERT_GE(memo.size(), 2);
+        const QString said = memo.back();
+        EXPECT_TRUE(said.startsWith("Set: " + timedOut + kVnSetMayBeDoneScalarText)) << said.toStdString();
+        // The note ends its sentence before the request part.
+        EXPECT_TRUE(said.contains(QString(kVnSetMayBeDoneScalarText) + ". Request:From and To dates. Receive at "))
+            << said.toStdString();
+        EXPECT_TRUE(memo.at(memo.size() - 2).startsWith("Set: " + ok)) << memo.at(memo.size() - 2).toStdString();
+        EXPECT_EQ(boxes.Texts(), QStringList{timedOut}) << "the form's own read of the dates";
+        EXPECT_TRUE(pair->RereadPending());
+
+        sim().undrop(silent);
+        EXPECT_TRUE(RunUntil([&] { return !pair->RereadPending() && !form->AnyBinderBusy() && from() == c.heldFrom; }))
+            << from();
+        EXPECT_EQ(to(), c.heldTo);
+        EXPECT_EQ(form->ComboBox1->currentIndex(), c.mode);
+        // The read the binder made by itself says so under the set's line.
+        const QStringList after = MemoLines(form->Memo1);
+        ASSERT_EQ(after.size(), memo.size() + 1) << after.join("\n").toStdString();
+        EXPECT_EQ(after.mid(0, memo.size()), memo);
+        EXPECT_TRUE(after.back().startsWith("Get: " + ok + " Request:From and To dates. Receive at "))
+            << after.back().toStdString();
+        EXPECT_EQ(boxes.Texts(), QStringList{timedOut});
+        EXPECT_EQ(SetRecord(), sent) << "the read sends nothing";
+        if (const QString folder = qEnvironmentVariable("VN_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            RunEvents(50);
+            EXPECT_TRUE(form->grab().save(QDir(folder).filePath(QString("summer-time-lost-dates-%1.png").arg(c.why))));
+        }
     }
 }
 
