@@ -1,5 +1,7 @@
 #include "VnTargetSettings.h"
 
+#include <algorithm>
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -157,9 +159,21 @@ int VnStrToIntIn(const std::string& text, int low, int high)
 
 std::uint16_t VnPortNumber(const std::string& text)
 {
-    const int port = VnStrToInt(text);
+    const auto outside = [&] { return VnConversionError::OutOfRange(text, "a UDP port: use 1 to 65535"); };
+    int port = 0;
+    try {
+        port = VnStrToInt(text);
+    } catch (const VnConversionError&) {
+        // A number too long for an int is still a number, only far out.
+        std::string_view digits = text;
+        if (!digits.empty() && (digits.front() == '+' || digits.front() == '-'))
+            digits.remove_prefix(1);
+        if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            throw;
+        throw outside();
+    }
     if (port < 1 || port > 65535)
-        throw VnConversionError::OutOfRange(text, "a UDP port: use 1 to 65535");
+        throw outside();
     return static_cast<std::uint16_t>(port);
 }
 

@@ -18,7 +18,8 @@ class VnRegistry;
 class VnConversionError : public std::runtime_error {
 public:
     explicit VnConversionError(const std::string& text);
-    // `text` is a number, but `what` names no such setting.
+    // "'<text>' is not <what>": for a number outside the range `what`
+    // names, e.g. "a UDP port: use 1 to 65535".
     static VnConversionError OutOfRange(const std::string& text, const std::string& what);
     // `error`'s message, then `where` the value was read.
     VnConversionError(const VnConversionError& error, const std::string& where);

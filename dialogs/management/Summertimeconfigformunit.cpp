@@ -620,6 +620,12 @@ void TSummerTimeConfigForm::SendPair(const QString& start, const QString& end, Q
         ReadPair();
         return;
     }
+    // A read the binder makes by itself (after an earlier set of the pair
+    // got no answer) may have begun while the mode was set: it ends first,
+    // or the set would be turned away as busy and the dates never sent.
+    WaitFor(binder);
+    if (IsClosed())
+        return;
     startEdit->setText(start);
     endEdit->setText(end);
     // Its outcome on a line of its own after the mode's, naming the dates:

@@ -63,6 +63,15 @@ private:
 
 namespace {
 
+// A note after a text that does not end its sentence (a bare exception
+// message) starts a sentence of its own.
+std::string WithNote(std::string text, const std::string& note)
+{
+    if (!note.empty() && !text.empty() && std::string_view(".!?").find(text.back()) == std::string_view::npos)
+        text += '.';
+    return text + note;
+}
+
 std::string OkText()
 {
     return VnErrorText(kVnOk);
@@ -269,7 +278,7 @@ void VnSNMPRequest2Controls::RereadFailed(VnSNMPError& result)
     // each try would only add the same line.
     const std::string failure = std::to_string(result.code) + " " + result.text;
     const bool again = result.code == kVnErrTimeout && failure != rereadFailure_;
-    result.text += RereadNote(!again);
+    result.text = WithNote(result.text, RereadNote(!again));
     if (!again) {
         EndReread();
         return;
@@ -304,7 +313,7 @@ void VnSNMPRequest2Controls::ReadAgain()
     // failure is said, and the binder stops promising a read.
     const VnErrorLanding landing = VnErrorLanding::Call([this, alive = alive_](const std::string& message) {
         if (*alive)
-            ShowError(message + RereadNote(true));
+            ShowError(WithNote(message, RereadNote(true)));
     });
     if (!VnGuarded(landing, [this] { Refresh(); })) {
         EndReread();
@@ -345,7 +354,11 @@ void VnSNMPRequest2Controls::DropReread()
     stopped.agentAddress = request.device.address;
     stopped.agentPort = request.device.port;
     stopped.endOfWalk = true;
-    OnGetError(stopped);
+    // Called on the way out of a form: its word is not worth a throw.
+    try {
+        OnGetError(stopped);
+    } catch (...) {
+    }
 }
 
 bool VnSNMPRequest2Controls::IsScalarList() const
@@ -546,7 +559,7 @@ void VnSNMPRequest2Controls::EndWalkWithException(const std::string& message, in
     SetBusy(false);
     std::string told = message;
     if (probing_) {
-        told += RereadNote(true);
+        told = WithNote(told, RereadNote(true));
         EndReread();
     }
     statusTemplate_ = kVnStatusGet;

@@ -80,14 +80,23 @@ int RelearningDecode(snmp_secmod_incoming_params* in)
 {
     if (!nextDecode)
         return SNMPERR_GENERR;
-    if (!in || !in->wholeMsg || !in->secEngineIDLen || !in->secNameLen || !in->scopedPduLen)
+    // Such a Report is signed and never encrypted: any other message goes
+    // straight through, uncopied.
+    if (!in || in->secLevel != SNMP_SEC_LEVEL_AUTHNOPRIV || !in->wholeMsg || !in->secEngineIDLen || !in->secNameLen
+        || !in->scopedPdu || !in->scopedPduLen)
         return nextDecode(in);
     // What the decoding overwrites: the room the caller gave, and the
     // digest, which USM blanks in the message to check it.
     const std::size_t engineIdRoom = *in->secEngineIDLen;
     const std::size_t nameRoom = *in->secNameLen;
+    u_char* const pduRoomAt = *in->scopedPdu;
     const std::size_t pduRoom = *in->scopedPduLen;
-    const std::vector<u_char> message(in->wholeMsg, in->wholeMsg + in->wholeMsgLen);
+    std::vector<u_char> message;
+    try {
+        message.assign(in->wholeMsg, in->wholeMsg + in->wholeMsgLen);
+    } catch (...) {
+        return nextDecode(in);  // nothing may unwind through the library
+    }
     const HeldTime before = Held(in->sess);
     const int result = nextDecode(in);
     // Taken as news: the library has learnt from it already.
@@ -106,6 +115,7 @@ int RelearningDecode(snmp_secmod_incoming_params* in)
         return result;
     *in->secEngineIDLen = engineIdRoom;
     *in->secNameLen = nameRoom;
+    *in->scopedPdu = pduRoomAt;
     *in->scopedPduLen = pduRoom;
     std::copy(message.begin(), message.end(), in->wholeMsg);
     return nextDecode(in);

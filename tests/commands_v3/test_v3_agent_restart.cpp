@@ -32,9 +32,9 @@ const RestartCase kCases[] = {
     {"KeptAddNew", true, Request::AddNew, "the set turned away by the Report is sent again, once"},
     {"KeptEditRefused", true, Request::EditRefused,
      "a refusal after the Report is the agent's plain answer: the first try was answered, not lost"},
-    {"DeletedRead", false, Request::Read, "boots back to 1: the Report was dropped as stale, every read timed out"},
-    {"DeletedAddNew", false, Request::AddNew, "the set timed out and was said to be perhaps carried out"},
-    {"DeletedEditRefused", false, Request::EditRefused, "the refusal never reached the module"},
+    {"DeletedRead", false, Request::Read, "boots back to 1: its Report is the agent's answer, not a stale message to drop"},
+    {"DeletedAddNew", false, Request::AddNew, "the set the Report turned away goes again and is not said to be perhaps carried out"},
+    {"DeletedEditRefused", false, Request::EditRefused, "the refusal reaches the module as the agent's plain answer"},
 };
 
 // A view the agent's configuration holds at every start, whose type the

@@ -49,6 +49,8 @@ TEST(HostileSettings, OutOfRangeNumbersAndUnknownVersionsAreRefused)
          "'0' " + kPortUse + "\nKey: AgentPort"},
         {"a port option beyond 16 bits", {"/I10.1.1.1", "/v3", "/t70000"}, "",
          "'70000' " + kPortUse},
+        {"a port beyond any integer", {"/I10.1.1.1", "/Rp"}, Cfg("99999999999", "1"),
+         "'99999999999' " + kPortUse + "\nKey: AgentPort"},
         {"a port that is no number", {"/I10.1.1.1", "/Rp"}, Cfg("16x", "1"),
          "'16x' is not a valid integer value\nKey: AgentPort"},
         {"version 4 on the command line", {"/I10.1.1.1", "/v4"}, "", "'4' " + kVersionUse},
