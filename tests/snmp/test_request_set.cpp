@@ -251,6 +251,8 @@ TEST_F(RequestTest, ASetThatFailsBeforeSendingIsNotTakenForTheResentSetBeforeIt)
         relay.HoldRequests(2);
         ASSERT_EQ(RaisedCode([&] { request.Set(false, "0", nullptr); }), 0);
         ASSERT_TRUE(request.LastSetResent());
+        // The copy the answer did not wait for reaches the switch too.
+        ASSERT_TRUE(RunUntil([&] { return sim().sets().size() >= 2; }));
         sim().clearSets();
 
         EXPECT_EQ(RaisedCode(c.call), c.code);
