@@ -24,6 +24,7 @@
 #include "EthernetMaskDialog.h"
 #include "Ethernetmaskinformationformunit.h"
 #include "TConfigForm.h"
+#include "SimSwitchSecurity.h"
 #include "UdpRelay.h"
 #include "TCtrlBtnPanel.h"
 #include "TEditsPanel.h"
@@ -383,17 +384,7 @@ VnSNMPSecurity Security(bool v3)
     security.version = 1;
     security.readCommunity = simswitch::kReadCommunity;
     security.writeCommunity = simswitch::kWriteCommunity;
-    if (!v3)
-        return security;
-    security.version = 3;
-    security.securityModel = 3;
-    security.securityLevel = 3;
-    security.securityName = simswitch::kMd5DesUser;
-    security.authProtocol = 2;
-    security.privProtocol = 2;
-    security.authPassword = simswitch::kMd5Password;
-    security.privPassword = simswitch::kDesPassword;
-    return security;
+    return v3 ? simswitch::Md5DesSecurity() : security;
 }
 
 // The binder of `subject` talks to the switch through `relay`, in the

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Ethernetmaskinformationformunit.h"
+#include "SimSwitchSecurity.h"
 #include "UdpRelay.h"
 #include "VnMessages.h"
 #include "VnSNMPRequest2Controls.h"
@@ -33,20 +34,6 @@ constexpr int kHeldMs = 600000;
 QString Ok()
 {
     return "Get: " + QString::fromStdString(VnErrorText(kVnOk));
-}
-
-VnSNMPSecurity V3()
-{
-    VnSNMPSecurity security;
-    security.version = 3;
-    security.securityModel = 3;
-    security.securityLevel = 3;
-    security.securityName = simswitch::kMd5DesUser;
-    security.authProtocol = 2;
-    security.privProtocol = 2;
-    security.authPassword = simswitch::kMd5Password;
-    security.privPassword = simswitch::kDesPassword;
-    return security;
 }
 
 enum class Fault { Refusal, LostFirstTry, TimeOut };
@@ -115,7 +102,7 @@ TEST_F(MaskStatusBar, TheNewestOutcomeIsReadWholeAndARefusalOnce)
             relay = std::make_unique<UdpRelay>(port());
             ASSERT_NE(relay->port(), 0);
             binder.request.device.port = relay->port();
-            binder.request.security = V3();
+            binder.request.security = simswitch::Md5DesSecurity();
             binder.request.timeout = kTimeout;
             binder.request.retries = 4;
             binder.Refresh();
