@@ -1,7 +1,6 @@
 #include "VnTargetSettings.h"
 
 #include <algorithm>
-
 #include <array>
 #include <charconv>
 #include <cstdint>

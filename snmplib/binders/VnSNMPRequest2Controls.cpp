@@ -67,7 +67,7 @@ namespace {
 // message) starts a sentence of its own.
 std::string WithNote(std::string text, const std::string& note)
 {
-    if (!note.empty() && !text.empty() && std::string_view(".!?").find(text.back()) == std::string_view::npos)
+    if (!note.empty() && !text.empty() && !VnEndsSentence(text))
         text += '.';
     return text + note;
 }

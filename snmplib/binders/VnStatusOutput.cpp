@@ -496,6 +496,11 @@ std::string VnStatusTime()
     return std::string(clock) + ' ' + designator.toStdString();
 }
 
+bool VnEndsSentence(std::string_view text)
+{
+    return !text.empty() && std::string_view(".!?").find(text.back()) != std::string_view::npos;
+}
+
 std::string VnFillStatusTemplate(std::string_view statusTemplate, std::string_view errorText,
                                  std::string_view caption, std::string_view time)
 {
@@ -517,7 +522,7 @@ std::string VnFillStatusTemplate(std::string_view statusTemplate, std::string_vi
         Fill(line, kVarList, caption);
         // The request part is a sentence of its own: an error text that
         // runs on without ending its sentence ends it first.
-        if (requestFollows && !error.empty() && std::string_view(".!?").find(error.back()) == std::string_view::npos)
+        if (requestFollows && !error.empty() && !VnEndsSentence(error))
             error += '.';
     }
     Fill(line, kError, error);

@@ -142,3 +142,7 @@ std::string VnStatusTime();
 // "!" or "?") gets a full stop, so that "Request:" starts one.
 std::string VnFillStatusTemplate(std::string_view statusTemplate, std::string_view errorText,
                                  std::string_view caption, std::string_view time);
+
+// Whether a status text ends its sentence (".", "!" or "?"): a text that
+// does not gets a full stop before more words follow it.
+bool VnEndsSentence(std::string_view text);
